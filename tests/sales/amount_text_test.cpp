@@ -10,6 +10,11 @@ struct Case {
     const char* text;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
 class AmountText : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AmountText, FollowsTheRegionalFormWithoutTrailingZeros)

@@ -18,6 +18,11 @@ struct Case {
     bool faults;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class AddAndTestFault : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AddAndTestFault, StoresTheSumAndReportsOnlyInvalidDivisionOrOverflow)
