@@ -13,6 +13,8 @@ QPoint cutOutPlace(const CutOut& cut, const QRect& itemBox, QSize canvas)
         return itemBox.topLeft();
     case Placement::Centred:
         return {centredX, centredY};
+    case Placement::CentredAcross:
+        return {centredX, itemBox.top()};
     case Placement::CentredVertically:
         return {itemBox.left(), centredY};
     case Placement::At:

@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
+    if (args.isEmpty() || args[0].startsWith(QLatin1Char('-'))) {
         std::fputs("usage: draw_pictures OUT_DIR [--only FILE_STEM] [--preview PNG_DIR]\n", stderr);
         return 2;
     }

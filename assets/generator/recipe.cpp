@@ -13,43 +13,45 @@ using enum PictureId;
 
 constexpr FractionBox kWhole{0.0, 0.0, 1.0, 1.0};
 
-// Boxes are the ones the pictures are described with, some given to a thousandth so that
-// a group item and its cut-out both round to their hundredths.
+// Each canvas keeps the proportions the picture is described with, at twice the largest
+// rectangle that shows it (the shelves at their full described size), so it stays sharp on
+// a double-density screen and decodes fast. Boxes are the described ones, some given to a
+// thousandth so that a group item and its cut-out both round to their hundredths.
 const std::vector<Recipe> kRecipes = {
     {Shelves, 1280, 1024, {{{0.10, 0.23, 0.90, 0.27}, drawTopPlank},
                            {{0.10, 0.48, 0.90, 0.52}, drawMiddlePlank},
                            {{0.11, 0.72, 0.89, 0.78}, drawBottomPlank}}, {}},
-    {Basket, 480, 480, {{{0.01, 0.07, 0.97, 0.93}, drawBasket}}, {}},
-    {Wallet, 660, 440, {{{0.19, 0.12, 0.80, 0.88}, drawWallet}}, {}},
+    {Basket, 450, 450, {{{0.01, 0.07, 0.97, 0.93}, drawBasket}}, {}},
+    {Wallet, 642, 428, {{{0.19, 0.12, 0.80, 0.88}, drawWallet}}, {}},
     {FirTree, 196, 305, {{kWhole, drawFirTree}}, {}},
-    {FirSpray, 900, 570, {{{0.02, 0.06, 0.90, 0.95}, drawFirSpray}}, {}},
-    {GiftBringers, 680, 500, {{{0.00, 0.01, 0.28, 1.00}, drawGiftBringerRedHood},
+    {FirSpray, 458, 290, {{{0.02, 0.06, 0.90, 0.95}, drawFirSpray}}, {}},
+    {GiftBringers, 418, 308, {{{0.00, 0.01, 0.28, 1.00}, drawGiftBringerRedHood},
                               {{0.32, 0.00, 0.64, 1.00}, drawGiftBringerWithFir},
                               {{0.68, 0.047, 1.00, 1.00}, drawGiftBringerWithSack}}, {}},
-    {GiftBringerRedHood, 680, 500, {}, CutOut{GiftBringers, 0, Placement::Centred}},
-    {GiftBringerWithFir, 680, 500, {}, CutOut{GiftBringers, 1, Placement::InPlace}},
-    {GiftBringerWithSack, 680, 500, {}, CutOut{GiftBringers, 2, Placement::Centred}},
-    {Bells, 600, 400, {{{0.00, 0.00, 0.47, 1.00}, drawGoldBell},
+    {GiftBringerRedHood, 418, 308, {}, CutOut{GiftBringers, 0, Placement::CentredAcross}},
+    {GiftBringerWithFir, 418, 308, {}, CutOut{GiftBringers, 1, Placement::InPlace}},
+    {GiftBringerWithSack, 418, 308, {}, CutOut{GiftBringers, 2, Placement::Centred}},
+    {Bells, 315, 210, {{{0.00, 0.00, 0.47, 1.00}, drawGoldBell},
                        {{0.52, 0.03, 1.00, 0.97}, drawWhiteBell}}, {}},
-    {GoldBell, 600, 400, {}, CutOut{Bells, 0, Placement::InPlace}},
-    {WhiteBell, 600, 400, {}, CutOut{Bells, 1, Placement::Centred}},
-    {ToySoldier, 300, 679, {{kWhole, drawToySoldier}}, {}},
-    {BlueBauble, 370, 400, {{kWhole, drawBlueBauble}}, {}},
-    {BrideAndGroom, 480, 557, {{{0.00, 0.03, 0.50, 1.00}, drawBride},
+    {GoldBell, 315, 210, {}, CutOut{Bells, 0, Placement::InPlace}},
+    {WhiteBell, 315, 210, {}, CutOut{Bells, 1, Placement::Centred}},
+    {ToySoldier, 100, 226, {{kWhole, drawToySoldier}}, {}},
+    {BlueBauble, 210, 227, {{kWhole, drawBlueBauble}}, {}},
+    {BrideAndGroom, 274, 318, {{{0.00, 0.03, 0.50, 1.00}, drawBride},
                                {{0.60, 0.00, 1.00, 1.00}, drawGroom}}, {}},
-    {Bride, 480, 557, {}, CutOut{BrideAndGroom, 0, Placement::InPlace}},
-    {Groom, 480, 557, {}, CutOut{BrideAndGroom, 1, Placement::Centred}},
-    {Chapel, 400, 645, {{kWhole, drawChapel}}, {}},
-    {Church, 400, 819, {{kWhole, drawChurch}}, {}},
-    {House, 400, 643, {{kWhole, drawHouse}}, {}},
-    {SilverAndBlueCottages, 600, 801, {{{0.024, 0.50, 0.466, 0.98}, drawSilverCottage},
+    {Bride, 274, 318, {}, CutOut{BrideAndGroom, 0, Placement::InPlace}},
+    {Groom, 274, 318, {}, CutOut{BrideAndGroom, 1, Placement::Centred}},
+    {Chapel, 194, 313, {{kWhole, drawChapel}}, {}},
+    {Church, 178, 364, {{kWhole, drawChurch}}, {}},
+    {House, 178, 286, {{kWhole, drawHouse}}, {}},
+    {SilverAndBlueCottages, 306, 408, {{{0.024, 0.50, 0.466, 0.98}, drawSilverCottage},
                                        {{0.53, 0.50, 0.98, 0.98}, drawBlueCottage}}, {}},
-    {SilverCottage, 600, 801, {}, CutOut{SilverAndBlueCottages, 0, Placement::Centred}},
-    {BlueCottage, 600, 801, {}, CutOut{SilverAndBlueCottages, 1, Placement::CentredVertically}},
-    {YellowAndRedCottages, 600, 801, {{{0.04, 0.50, 0.47, 0.97}, drawYellowCottage},
+    {SilverCottage, 306, 408, {}, CutOut{SilverAndBlueCottages, 0, Placement::Centred}},
+    {BlueCottage, 306, 408, {}, CutOut{SilverAndBlueCottages, 1, Placement::CentredVertically}},
+    {YellowAndRedCottages, 306, 408, {{{0.04, 0.50, 0.47, 0.97}, drawYellowCottage},
                                       {{0.522, 0.503, 0.967, 0.968}, drawRedCottage}}, {}},
-    {YellowCottage, 600, 801, {}, CutOut{YellowAndRedCottages, 0, Placement::At, 0.02, 0.01}},
-    {RedCottage, 600, 801, {}, CutOut{YellowAndRedCottages, 1, Placement::Centred}},
+    {YellowCottage, 306, 408, {}, CutOut{YellowAndRedCottages, 0, Placement::At, 0.02, 0.01}},
+    {RedCottage, 306, 408, {}, CutOut{YellowAndRedCottages, 1, Placement::Centred}},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Item {
 enum class Placement {
     InPlace,            // where it stands in the group picture
     Centred,            // in the middle of the canvas
+    CentredAcross,      // straight across to the middle width
     CentredVertically,  // straight up or down to the middle height
     At,                 // its top left corner at the given fractions
 };
