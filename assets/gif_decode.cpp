@@ -41,22 +41,18 @@ QImage toImage(const GifFileType& gif)
     const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif.SColorMap;
     if (!map || frame.ImageDesc.Width != gif.SWidth || frame.ImageDesc.Height != gif.SHeight)
         return {};
-    const int transparent = transparentIndex(frame);
 
-    QImage image(gif.SWidth, gif.SHeight, QImage::Format_ARGB32_Premultiplied);
-    const GifByteType* raster = frame.RasterBits;
-    for (int y = 0; y < gif.SHeight; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < gif.SWidth; ++x) {
-            const int index = *raster++;
-            if (index == transparent || index >= map->ColorCount) {
-                line[x] = 0;
-                continue;
-            }
-            const GifColorType& c = map->Colors[index];
-            line[x] = qRgb(c.Red, c.Green, c.Blue);
-        }
-    }
+    QList<QRgb> colours(256, qRgba(0, 0, 0, 0));
+    for (int i = 0; i < std::min(map->ColorCount, 256); ++i)
+        colours[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+    if (const int transparent = transparentIndex(frame); transparent >= 0 && transparent < 256)
+        colours[transparent] = qRgba(0, 0, 0, 0);
+
+    QImage image(gif.SWidth, gif.SHeight, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int y = 0; y < gif.SHeight; ++y)
+        std::memcpy(image.scanLine(y), frame.RasterBits + static_cast<std::size_t>(y) * gif.SWidth,
+                    static_cast<std::size_t>(gif.SWidth));
     return image;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Decodes a one-frame GIF held in memory into a premultiplied ARGB image: the colour
-// marked transparent by the graphic control extension becomes fully transparent black,
-// so smooth shrinking never bleeds the transparent colour into the edges.
+// Decodes a one-frame GIF held in memory into an 8-bit indexed image with the file's
+// colour table, the colour marked transparent by the graphic control extension made
+// fully transparent. Kept indexed, a picture takes a byte a pixel; the toolkit shrinks
+// it smoothly with premultiplied alpha, so the transparent colour never bleeds into edges.
 
 #include <QByteArray>
 #include <QImage>

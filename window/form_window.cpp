@@ -60,6 +60,11 @@ void FormWindow::paintEvent(QPaintEvent* event)
     for (std::size_t i = kLayout.size(); i-- > 0;)
         if (form_.shown()[i] && event->region().intersects(pixelRect(kLayout[i].rect)))
             paintControl(painter, i);
+
+    // The first frame needs only the pictures shown at start; the hidden thumbnails are
+    // made once it is on screen.
+    if (!std::exchange(picturesPrepared_, true))
+        QMetaObject::invokeMethod(this, [this] { pictures_.prepareAll(devicePixelRatioF()); }, Qt::QueuedConnection);
 }
 
 void FormWindow::paintControl(QPainter& painter, std::size_t control)

@@ -57,6 +57,7 @@ private:
     LabelFonts fonts_;
     std::optional<std::size_t> pressed_;
     bool stopped_ = false;
+    bool picturesPrepared_ = false;
 };
 
 }  // namespace window

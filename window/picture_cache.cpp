@@ -28,5 +28,11 @@ const QImage& PictureCache::scaled(std::size_t control, qreal devicePixelRatio)
     entry.image.setDevicePixelRatio(devicePixelRatio);
     return entry.image;
 }
+void PictureCache::prepareAll(qreal devicePixelRatio)
+{
+    for (std::size_t i = 0; i < kLayout.size(); ++i)
+        if (kLayout[i].kind == Kind::Picture)
+            scaled(i, devicePixelRatio);
+}
 
 }  // namespace window

@@ -14,6 +14,10 @@ public:
     // A null image for a control whose picture is missing.
     const QImage& scaled(std::size_t control, qreal devicePixelRatio);
 
+    // Makes every picture control's image, shown or not, so that a click that shows a
+    // thumbnail only draws it.
+    void prepareAll(qreal devicePixelRatio);
+
 private:
     struct Entry {
         qreal ratio = 0;
