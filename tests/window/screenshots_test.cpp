@@ -1,5 +1,6 @@
 // Saves pictures of the real window for people to look at: the start, a basket with
-// several goods, and the paid state.
+// several goods, the paid state and a full basket. They go into the build folder, or
+// where TARVELIN_SCREENSHOT_DIR says (scripts/screenshots uses it for the README).
 
 #include "window_driver.h"
 
@@ -11,8 +12,9 @@ using namespace window::testing;
 
 void save(const Shown& window, const char* name)
 {
-    QDir().mkpath(QStringLiteral(TARVELIN_SCREENSHOT_DIR));
-    const QString path = QStringLiteral(TARVELIN_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+    const QString dir = qEnvironmentVariable("TARVELIN_SCREENSHOT_DIR", QStringLiteral(TARVELIN_SCREENSHOT_DIR));
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/%1.png").arg(QLatin1String(name));
     EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
 }
 
