@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace assets {
@@ -70,6 +71,24 @@ QImage decodeGif(const QByteArray& bytes)
         image = toImage(*gif);
     DGifCloseFile(gif, &error);
     return image;
+}
+
+QImage premultiplied(const QImage& indexed)
+{
+    if (indexed.format() != QImage::Format_Indexed8)
+        return indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::array<QRgb, 256> lookup{};
+    const QList<QRgb> colours = indexed.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
+        lookup[static_cast<std::size_t>(i)] = qPremultiply(colours[i]);
+    QImage out(indexed.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* from = indexed.constScanLine(y);
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < indexed.width(); ++x)
+            to[x] = lookup[from[x]];
+    }
+    return out;
 }
 
 }  // namespace assets

@@ -12,4 +12,8 @@ namespace assets {
 // Returns a null image when the bytes are not a GIF giflib can read.
 QImage decodeGif(const QByteArray& bytes);
 
+// The indexed picture as premultiplied ARGB, ready to be shrunk smoothly; a table lookup
+// a pixel, far quicker than the toolkit's general conversion.
+QImage premultiplied(const QImage& indexed);
+
 }  // namespace assets

@@ -25,20 +25,27 @@ namespace {
 
 constexpr std::int64_t kPaintLimitNs = 10'000'000'000;
 
-// Sees each paint of one widget; the paint has been handled once the call to
-// processEvents that delivered it has returned.
+// Sees each paint of one widget and notes when the widget has finished painting, before
+// any work the paint queued for later.
 class PaintWatch final : public QObject {
 public:
     explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget_ && event->type() == QEvent::Paint)
-            painted_ = true;
-        return false;
+        if (watched != widget_ || event->type() != QEvent::Paint || delivering_)
+            return false;
+        delivering_ = true;
+        QCoreApplication::sendEvent(widget_, event);
+        delivering_ = false;
+        if (!painted_)
+            paintedAt_ = monotonicNs();
+        painted_ = true;
+        return true;
     }
 
     void reset() { painted_ = false; }
+    std::int64_t paintedAt() const { return paintedAt_; }
 
     // Processes events until a paint has gone through; false if none came in time.
     bool waitForPaint(QEventLoop::ProcessEventsFlags flags)
@@ -55,6 +62,8 @@ public:
 private:
     QWidget* widget_;
     bool painted_ = false;
+    bool delivering_ = false;
+    std::int64_t paintedAt_ = 0;
 };
 
 long peakResidentKiB()
@@ -75,7 +84,7 @@ int reportFirstFrame(QWidget& window)
         std::fputs("tarvelin_bench: the window was never painted\n", stderr);
         return 2;
     }
-    const std::int64_t frame = monotonicNs();
+    const std::int64_t frame = watch.paintedAt();
     std::printf("first_frame_ns %lld\npeak_kib %ld\n", static_cast<long long>(frame), peakResidentKiB());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "picture_cache.h"
 
 #include "geometry.h"
+#include "gif_decode.h"
 #include "layout.h"
 #include "picture_store.h"
 
@@ -24,7 +25,7 @@ const QImage& PictureCache::scaled(std::size_t control, qreal devicePixelRatio)
     const QRect rect = pixelRect(spec.rect);
     const QSize device(static_cast<int>(std::lround(rect.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(rect.height() * devicePixelRatio)));
-    entry.image = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    entry.image = assets::premultiplied(source).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     entry.image.setDevicePixelRatio(devicePixelRatio);
     return entry.image;
 }

@@ -3,6 +3,7 @@
 // basket, and pictures cut at the client area's edges.
 
 #include "colours.h"
+#include "gif_decode.h"
 #include "picture_store.h"
 #include "window_driver.h"
 
@@ -25,7 +26,7 @@ const QImage& pictureOf(std::string_view name)
     auto [at, added] = scaled.try_emplace(name);
     if (added) {
         const ControlSpec& spec = kLayout[indexOf(name)];
-        at->second = assets::picture(*spec.picture)
+        at->second = assets::premultiplied(assets::picture(*spec.picture))
                          .scaled(pixelRect(spec.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return at->second;
