@@ -126,11 +126,11 @@ TEST(PictureDrawing, CutOutThumbnailChangesOnlyWhereItsItemLies)
 TEST(PictureDrawing, OverlappingThumbnailsShowTheEarlierOnTopAndNeverHideAnItemWithGround)
 {
     Shown w;
-    for (const char* hotSpot : {"Label3", "Label4", "Label10", "Label9", "Label5"})
+    for (const char* hotSpot : {"Label3", "Label4", "Label12", "Label9", "Label5"})
         w.clickHotSpot(hotSpot);
     const QImage shot = w.grab();
     expectDrawnOver(w, shot, "Image16", "Image18", 50);
-    expectDrawnOver(w, shot, "Image24", "Image16", 10);
+    expectDrawnOver(w, shot, "Image26", "Image16", 50);
 
     // Image23 and Image19 share their top left corner; Image23 lies above.
     const QImage& upper = pictureOf("Image23");
