@@ -31,7 +31,7 @@ FormWindow::FormWindow(ErrorReporter reporter, const ServicesFilter& filter)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       counter_(filter ? filter(form_) : form_),
       reporter_(std::move(reporter)),
-      payButton_(new PayButton(captionOf(kLayout[kPayButton]), this)),
+      payButton_(new PayButton(captionOf(kLayout[kPayButton]), namedColour(kLayout[kPayButton].backColour), this)),
       fonts_{windowDefaultFont(), amountDueFont()}
 {
     setFont(fonts_.standard);

@@ -19,7 +19,14 @@ const QPalette& labelPalette()
 
 QColor foreColourOf(const ControlSpec& spec)
 {
-    return spec.foreColour == Colour::White ? kWhite : labelPalette().color(QPalette::WindowText);
+    const QColor named = namedColour(spec.foreColour);
+    return named.isValid() ? named : labelPalette().color(QPalette::WindowText);
+}
+
+QColor backColourOf(const ControlSpec& spec)
+{
+    const QColor named = namedColour(spec.backColour);
+    return named.isValid() ? named : labelPalette().color(QPalette::Window);
 }
 
 }  // namespace
@@ -28,7 +35,7 @@ void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& capti
 {
     const QRect rect = pixelRect(spec.rect);
     if (spec.backStyle == BackStyle::Opaque)
-        painter.fillRect(rect, labelPalette().color(QPalette::Window));
+        painter.fillRect(rect, backColourOf(spec));
     if (caption.isEmpty())
         return;
     const int align = spec.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;

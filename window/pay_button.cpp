@@ -1,14 +1,12 @@
 #include "pay_button.h"
 
-#include "colours.h"
-
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace window {
 
-PayButton::PayButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+PayButton::PayButton(const QString& caption, const QColor& face, QWidget* parent) : QPushButton(caption, parent)
 {
     // The classic style fills the face flat with the palette's button colour and keeps
     // the usual raised borders.
@@ -16,9 +14,9 @@ PayButton::PayButton(const QString& caption, QWidget* parent) : QPushButton(capt
         classic->setParent(this);
         setStyle(classic);
     }
-    QPalette face = palette();
-    face.setColor(QPalette::Button, kButtonFace);
-    setPalette(face);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, face);
+    setPalette(colours);
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);

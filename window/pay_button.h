@@ -9,7 +9,7 @@ namespace window {
 
 class PayButton final : public QPushButton {
 public:
-    PayButton(const QString& caption, QWidget* parent);
+    PayButton(const QString& caption, const QColor& face, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
