@@ -7,31 +7,31 @@
 
 namespace assets::art {
 
-// Shelves, basket and wallet.
+// planks.cpp, basket.cpp, wallet.cpp
 void drawTopPlank(QPainter& p, QSizeF size);
 void drawMiddlePlank(QPainter& p, QSizeF size);
 void drawBottomPlank(QPainter& p, QSizeF size);
 void drawBasket(QPainter& p, QSizeF size);
 void drawWallet(QPainter& p, QSizeF size);
 
-// Fir tree, the fir-and-holly spray, the blue bauble and the two bells.
+// fir_tree.cpp, fir_spray.cpp, blue_bauble.cpp, bells.cpp
 void drawFirTree(QPainter& p, QSizeF size);
 void drawFirSpray(QPainter& p, QSizeF size);
 void drawBlueBauble(QPainter& p, QSizeF size);
 void drawGoldBell(QPainter& p, QSizeF size);
 void drawWhiteBell(QPainter& p, QSizeF size);
 
-// The three glass gift-bringers.
+// gift_bringers.cpp: the three glass gift-bringers.
 void drawGiftBringerRedHood(QPainter& p, QSizeF size);
 void drawGiftBringerWithFir(QPainter& p, QSizeF size);
 void drawGiftBringerWithSack(QPainter& p, QSizeF size);
 
-// Other glass figures.
+// toy_soldier.cpp, bride.cpp, groom.cpp: other glass figures.
 void drawToySoldier(QPainter& p, QSizeF size);
 void drawBride(QPainter& p, QSizeF size);
 void drawGroom(QPainter& p, QSizeF size);
 
-// Glass buildings.
+// chapel.cpp, church.cpp, house.cpp, cottages.cpp: glass buildings.
 void drawChapel(QPainter& p, QSizeF size);
 void drawChurch(QPainter& p, QSizeF size);
 void drawHouse(QPainter& p, QSizeF size);
