@@ -8,8 +8,11 @@ namespace {
 
 QFont sansSerif(qreal points)
 {
-    const QString face = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(face, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    static const QString face = [] {
+        const QString name = QStringLiteral("MS Sans Serif");
+        QFont::insertSubstitutions(name, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return name;
+    }();
     QFont font(face);
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);

@@ -10,11 +10,19 @@
 
 namespace window {
 
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 FormAdapter::FormAdapter()
 {
     for (std::size_t i = 0; i < kLayout.size(); ++i) {
-        const std::string_view caption = kLayout[i].caption;
-        captions_[i] = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        captions_[i] = fromUtf8(kLayout[i].caption);
         shown_[i] = kLayout[i].visibleAtStart;
     }
 }
@@ -51,7 +59,7 @@ sales::Status FormAdapter::setCaption(sales::Control control, std::string_view t
     const auto i = static_cast<std::size_t>(control.handle);
     if (kLayout[i].kind != Kind::Label)
         return kNoSuchProperty;
-    captions_[i] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    captions_[i] = fromUtf8(text);
     markChanged(i);
     return kChanged;
 }

@@ -20,18 +20,13 @@ namespace {
 
 constexpr std::size_t kPayButton = 0;
 
-QString captionOf(const ControlSpec& spec)
-{
-    return QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
-}
-
 }  // namespace
 
 FormWindow::FormWindow(ErrorReporter reporter, const ServicesFilter& filter)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       counter_(filter ? filter(form_) : form_),
       reporter_(std::move(reporter)),
-      payButton_(new PayButton(captionOf(kLayout[kPayButton]), namedColour(kLayout[kPayButton].backColour), this)),
+      payButton_(new PayButton(form_.caption(kPayButton), namedColour(kLayout[kPayButton].backColour), this)),
       fonts_{windowDefaultFont(), amountDueFont()}
 {
     setFont(fonts_.standard);
