@@ -1,6 +1,6 @@
 #include "gif_decode.h"
 
-#include <gif_lib.h>
+#include "gif_memory.h"
 
 #include <algorithm>
 #include <array>
@@ -9,20 +9,6 @@
 namespace assets {
 
 namespace {
-
-struct Reader {
-    const QByteArray& bytes;
-    qsizetype offset = 0;
-};
-
-int readFromMemory(GifFileType* gif, GifByteType* out, int wanted)
-{
-    auto* reader = static_cast<Reader*>(gif->UserData);
-    const auto count = std::min<qsizetype>(wanted, reader->bytes.size() - reader->offset);
-    std::memcpy(out, reader->bytes.constData() + reader->offset, static_cast<std::size_t>(count));
-    reader->offset += count;
-    return static_cast<int>(count);
-}
 
 int transparentIndex(const SavedImage& frame)
 {
@@ -61,16 +47,8 @@ QImage toImage(const GifFileType& gif)
 
 QImage decodeGif(const QByteArray& bytes)
 {
-    Reader reader{bytes};
-    int error = 0;
-    GifFileType* gif = DGifOpen(&reader, readFromMemory, &error);
-    if (!gif)
-        return {};
-    QImage image;
-    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1)
-        image = toImage(*gif);
-    DGifCloseFile(gif, &error);
-    return image;
+    const SlurpedGif gif = slurpGif(bytes);
+    return gif && gif->ImageCount >= 1 ? toImage(*gif) : QImage();
 }
 
 QImage premultiplied(const QImage& indexed)

@@ -2,15 +2,13 @@
 // Reads an embedded picture's GIF structure as written: header, colour table, blocks and
 // pixel indexes, for checking the format itself rather than the decoded image.
 
+#include "gif_memory.h"
 #include "picture_files.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <gif_lib.h>
-
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,26 +40,11 @@ inline QByteArray embeddedBytes(PictureId id)
 
 inline GifFile readGif(const QByteArray& bytes)
 {
-    struct Source {
-        const QByteArray& bytes;
-        qsizetype at = 0;
-    } source{bytes};
-    const auto read = [](GifFileType* gif, GifByteType* out, int n) {
-        auto* s = static_cast<Source*>(gif->UserData);
-        const auto count = std::min<qsizetype>(n, s->bytes.size() - s->at);
-        std::memcpy(out, s->bytes.constData() + s->at, static_cast<std::size_t>(count));
-        s->at += count;
-        return static_cast<int>(count);
-    };
     GifFile out;
     out.signature = bytes.left(6).toStdString();
-    int error = 0;
-    GifFileType* gif = DGifOpen(&source, read, &error);
-    if (!gif || DGifSlurp(gif) != GIF_OK) {
-        if (gif)
-            DGifCloseFile(gif, &error);
+    const SlurpedGif gif = slurpGif(bytes);
+    if (!gif)
         return out;
-    }
     out.width = gif->SWidth;
     out.height = gif->SHeight;
     if (gif->SColorMap) {
@@ -90,7 +73,6 @@ inline GifFile readGif(const QByteArray& bytes)
     }
     for (int i = 0; i < gif->ExtensionBlockCount; ++i)
         out.extensionCodes.push_back(gif->ExtensionBlocks[i].Function);
-    DGifCloseFile(gif, &error);
     return out;
 }
 
