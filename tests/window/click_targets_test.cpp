@@ -2,6 +2,7 @@
 // over every state of the window, then through real mouse events on the shown window.
 
 #include "click_wiring.h"
+#include "form_adapter.h"
 #include "hit_test.h"
 #include "window_driver.h"
 
@@ -93,10 +94,7 @@ Binding bindingAt(const Target& t, const Visibility& shown)
 
 Visibility startVisibility()
 {
-    Visibility shown;
-    for (std::size_t i = 0; i < kLayout.size(); ++i)
-        shown[i] = kLayout[i].visibleAtStart;
-    return shown;
+    return FormAdapter().shown();
 }
 
 TEST(HitTest, RunsTheSameOperationAtEachPointInEveryState)

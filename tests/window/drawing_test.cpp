@@ -11,11 +11,6 @@ namespace {
 using namespace window;
 using namespace window::testing;
 
-QRect rectOf(std::string_view name, int index = -1)
-{
-    return pixelRect(kLayout[indexOf(name, index)].rect);
-}
-
 template <typename Test>
 int countPixels(const QImage& image, const QRect& area, Test test)
 {

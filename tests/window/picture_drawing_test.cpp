@@ -3,33 +3,19 @@
 // basket, and pictures cut at the client area's edges.
 
 #include "colours.h"
-#include "gif_decode.h"
-#include "picture_store.h"
+#include "picture_cache.h"
 #include "window_driver.h"
-
-#include <map>
 
 namespace {
 
 using namespace window;
 using namespace window::testing;
 
-QRect rectOf(std::string_view name)
-{
-    return pixelRect(kLayout[indexOf(name)].rect);
-}
-
-// A control's picture at its rectangle's size, as the window shows it.
+// A control's picture as the window shows it, from a cache of the window's kind.
 const QImage& pictureOf(std::string_view name)
 {
-    static std::map<std::string_view, QImage> scaled;
-    auto [at, added] = scaled.try_emplace(name);
-    if (added) {
-        const ControlSpec& spec = kLayout[indexOf(name)];
-        at->second = assets::premultiplied(assets::picture(*spec.picture))
-                         .scaled(pixelRect(spec.rect).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return at->second;
+    static PictureCache pictures;
+    return pictures.scaled(indexOf(name), 1.0);
 }
 
 bool opaqueAt(const QImage& picture, const QRect& rect, QPoint window)

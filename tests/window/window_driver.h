@@ -27,6 +27,11 @@ inline std::size_t indexOf(std::string_view name, int arrayIndex = -1)
     return 0;
 }
 
+inline QRect rectOf(std::string_view name, int arrayIndex = -1)
+{
+    return pixelRect(kLayout[indexOf(name, arrayIndex)].rect);
+}
+
 inline QPoint pixelAt(int twipX, int twipY)
 {
     return {twipX / kTwipsPerPixel, twipY / kTwipsPerPixel};
