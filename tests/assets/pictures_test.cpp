@@ -48,7 +48,7 @@ const std::vector<Expected> kPictures = {
     {FirTree, 196, 305, {kWhole}},
     {FirSpray, 8858, 5614, {{0.02, 0.06, 0.90, 0.95}}},
     {GiftBringers, 3417, 2514, {{0.00, 0.01, 0.28, 1.00}, {0.32, 0.00, 0.64, 1.00}, {0.68, 0.05, 1.00, 1.00}}},
-    {GiftBringerRedHood, 3417, 2514, {{0.36, 0.01, 0.64, 1.00}}, CutOutOf{GiftBringers, 0}},
+    {GiftBringerRedHood, 3417, 2514, {{0.36, 0.00, 0.64, 1.00}}, CutOutOf{GiftBringers, 0}},
     {GiftBringerWithFir, 3417, 2514, {{0.32, 0.00, 0.64, 1.00}}, CutOutOf{GiftBringers, 1}},
     {GiftBringerWithSack, 3417, 2514, {{0.34, 0.02, 0.66, 0.98}}, CutOutOf{GiftBringers, 2}},
     {Bells, 3399, 2266, {{0.00, 0.00, 0.47, 1.00}, {0.52, 0.03, 1.00, 0.97}}},
