@@ -2,6 +2,7 @@
 // it is closed.
 
 #include "form_window.h"
+#include "start_up.h"
 
 #include <QApplication>
 
@@ -27,11 +28,14 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tarvelin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVELIN_VERSION));
 
+    // Decoding the pictures takes longer than the toolkit takes to start, so it begins first.
+    window::StartUp startUp;
+
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(noDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
 
-    window::FormWindow form;
+    window::FormWindow form(startUp);
     form.centreOnScreen();
     form.show();
     return app.exec();

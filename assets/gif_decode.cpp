@@ -4,42 +4,60 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <span>
 
 namespace assets {
 
 namespace {
 
-int transparentIndex(const SavedImage& frame)
+// Reads one extension through its last sub-block; a graphic control extension may name
+// the transparent colour.
+bool readExtension(GifFileType* gif, int& transparent)
 {
-    GraphicsControlBlock gcb{};
-    for (int i = 0; i < frame.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& block = frame.ExtensionBlocks[i];
-        if (block.Function == GRAPHICS_EXT_FUNC_CODE &&
-            DGifExtensionToGCB(static_cast<std::size_t>(block.ByteCount), block.Bytes, &gcb) == GIF_OK)
-            return gcb.TransparentColor;
-    }
-    return NO_TRANSPARENT_COLOR;
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetExtension(gif, &code, &block) != GIF_OK)
+        return false;
+    GraphicsControlBlock control{};
+    if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+        DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+        transparent = control.TransparentColor;
+    while (block)
+        if (DGifGetExtensionNext(gif, &block) != GIF_OK)
+            return false;
+    return true;
 }
 
-QImage toImage(const GifFileType& gif)
+QImage readFrame(GifFileType* gif, int transparent)
 {
-    const SavedImage& frame = gif.SavedImages[0];
-    const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif.SColorMap;
-    if (!map || frame.ImageDesc.Width != gif.SWidth || frame.ImageDesc.Height != gif.SHeight)
+    if (DGifGetImageDesc(gif) != GIF_OK)
+        return {};
+    const GifImageDesc& frame = gif->Image;
+    const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!map || frame.Left != 0 || frame.Top != 0 || frame.Width != gif->SWidth || frame.Height != gif->SHeight)
         return {};
 
     QList<QRgb> colours(256, qRgba(0, 0, 0, 0));
     for (int i = 0; i < std::min(map->ColorCount, 256); ++i)
         colours[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
-    if (const int transparent = transparentIndex(frame); transparent >= 0 && transparent < 256)
+    if (transparent >= 0 && transparent < 256)
         colours[transparent] = qRgba(0, 0, 0, 0);
 
-    QImage image(gif.SWidth, gif.SHeight, QImage::Format_Indexed8);
+    QImage image(frame.Width, frame.Height, QImage::Format_Indexed8);
+    if (image.isNull())
+        return {};
     image.setColorTable(colours);
-    for (int y = 0; y < gif.SHeight; ++y)
-        std::memcpy(image.scanLine(y), frame.RasterBits + static_cast<std::size_t>(y) * gif.SWidth,
-                    static_cast<std::size_t>(gif.SWidth));
+    // An interlaced frame stores every eighth row first, then the rows between.
+    struct Pass {
+        int first, step;
+    };
+    static constexpr std::array<Pass, 4> kInterlaced{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+    static constexpr std::array<Pass, 1> kInOrder{{{0, 1}}};
+    const auto passes = frame.Interlace ? std::span<const Pass>(kInterlaced) : std::span<const Pass>(kInOrder);
+    for (const Pass& pass : passes)
+        for (int y = pass.first; y < frame.Height; y += pass.step)
+            if (DGifGetLine(gif, image.scanLine(y), frame.Width) != GIF_OK)
+                return {};
     return image;
 }
 
@@ -47,26 +65,27 @@ QImage toImage(const GifFileType& gif)
 
 QImage decodeGif(const QByteArray& bytes)
 {
-    const SlurpedGif gif = slurpGif(bytes);
-    return gif && gif->ImageCount >= 1 ? toImage(*gif) : QImage();
-}
-
-QImage premultiplied(const QImage& indexed)
-{
-    if (indexed.format() != QImage::Format_Indexed8)
-        return indexed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::array<QRgb, 256> lookup{};
-    const QList<QRgb> colours = indexed.colorTable();
-    for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
-        lookup[static_cast<std::size_t>(i)] = qPremultiply(colours[i]);
-    QImage out(indexed.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < indexed.height(); ++y) {
-        const uchar* from = indexed.constScanLine(y);
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < indexed.width(); ++x)
-            to[x] = lookup[from[x]];
+    const GifHandle gif = openGif(bytes);
+    if (!gif)
+        return {};
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &record) != GIF_OK)
+            return {};
+        switch (record) {
+        case EXTENSION_RECORD_TYPE:
+            if (!readExtension(gif.get(), transparent))
+                return {};
+            break;
+        case IMAGE_DESC_RECORD_TYPE:
+            return readFrame(gif.get(), transparent);
+        case TERMINATE_RECORD_TYPE:
+            return {};
+        default:
+            break;
+        }
     }
-    return out;
 }
 
 }  // namespace assets

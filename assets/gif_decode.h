@@ -1,19 +1,16 @@
 #pragma once
-// Decodes a one-frame GIF held in memory into an 8-bit indexed image with the file's
-// colour table, the colour marked transparent by the graphic control extension made
-// fully transparent. Kept indexed, a picture takes a byte a pixel; the toolkit shrinks
-// it smoothly with premultiplied alpha, so the transparent colour never bleeds into edges.
+// Decodes the first frame of a GIF held in memory into an 8-bit indexed image with the
+// file's colour table, the colour marked transparent by the graphic control extension made
+// fully transparent. giflib writes each row straight into the image; kept indexed, a
+// picture takes a byte a pixel.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace assets {
 
-// Returns a null image when the bytes are not a GIF giflib can read.
+// Returns a null image when the bytes are not a GIF giflib can read, or when the frame
+// does not cover the whole canvas.
 QImage decodeGif(const QByteArray& bytes);
-
-// The indexed picture as premultiplied ARGB, ready to be shrunk smoothly; a table lookup
-// a pixel, far quicker than the toolkit's general conversion.
-QImage premultiplied(const QImage& indexed);
 
 }  // namespace assets

@@ -25,19 +25,26 @@ int readFromMemory(GifFileType* gif, GifByteType* out, int wanted)
 
 void GifCloser::operator()(GifFileType* gif) const
 {
+    delete static_cast<Reader*>(gif->UserData);
     int error = 0;
     DGifCloseFile(gif, &error);
 }
 
-SlurpedGif slurpGif(const QByteArray& bytes)
+GifHandle openGif(const QByteArray& bytes)
 {
-    Reader reader{bytes};
+    auto reader = std::make_unique<Reader>(Reader{bytes});
     int error = 0;
-    SlurpedGif gif(DGifOpen(&reader, readFromMemory, &error));
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK)
-        return {};
-    // Everything is read; the reader goes out of scope with this call.
-    gif->UserData = nullptr;
+    GifHandle gif(DGifOpen(reader.get(), readFromMemory, &error));
+    if (gif)
+        reader.release();  // the handle's closer deletes it
+    return gif;
+}
+
+GifHandle slurpGif(const QByteArray& bytes)
+{
+    GifHandle gif = openGif(bytes);
+    if (gif && DGifSlurp(gif.get()) != GIF_OK)
+        gif.reset();
     return gif;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A whole GIF read from memory with giflib: every frame, block and pixel index as stored.
+// giflib reading GIF bytes held in memory: record by record, or every frame, block and
+// pixel index at once as stored.
 
 #include <QByteArray>
 
@@ -12,9 +13,13 @@ namespace assets {
 struct GifCloser {
     void operator()(GifFileType* gif) const;
 };
-using SlurpedGif = std::unique_ptr<GifFileType, GifCloser>;
+using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 
-// Null when the bytes are not a GIF giflib can read.
-SlurpedGif slurpGif(const QByteArray& bytes);
+// Opened past the screen descriptor, ready for DGifGetRecordType; null when the bytes do
+// not start a GIF giflib can read. The bytes must outlive the handle.
+GifHandle openGif(const QByteArray& bytes);
+
+// Everything read with DGifSlurp; null when giflib cannot read it all.
+GifHandle slurpGif(const QByteArray& bytes);
 
 }  // namespace assets

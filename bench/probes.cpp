@@ -5,6 +5,7 @@
 #include "form_window.h"
 #include "geometry.h"
 #include "layout.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,8 +119,9 @@ int showFormAndReportFirstFrame(char* argv0)
 {
     int argc = 1;
     char* argv[] = {argv0, nullptr};
+    window::StartUp startUp;
     QApplication app(argc, argv);
-    window::FormWindow form;
+    window::FormWindow form(startUp);
     form.centreOnScreen();
     return reportFirstFrame(form);
 }
@@ -142,8 +144,9 @@ int clickProductAndReport(char* argv0, int clicks)
 {
     int argc = 1;
     char* argv[] = {argv0, nullptr};
+    window::StartUp startUp;
     QApplication app(argc, argv);
-    window::FormWindow form(stopOnError);
+    window::FormWindow form(startUp, stopOnError);
     form.centreOnScreen();
     PaintWatch watch(&form);
     form.show();

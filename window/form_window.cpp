@@ -7,6 +7,7 @@
 #include "hit_test.h"
 #include "layout.h"
 #include "pay_button.h"
+#include "start_up.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -23,13 +24,29 @@ constexpr std::size_t kPayButton = 0;
 }  // namespace
 
 FormWindow::FormWindow(ErrorReporter reporter, const ServicesFilter& filter)
+    : FormWindow(nullptr, std::move(reporter), filter)
+{
+}
+
+FormWindow::FormWindow(StartUp& startUp, ErrorReporter reporter, const ServicesFilter& filter)
+    : FormWindow(&startUp, std::move(reporter), filter)
+{
+}
+
+FormWindow::FormWindow(StartUp* startUp, ErrorReporter reporter, const ServicesFilter& filter)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       counter_(filter ? filter(form_) : form_),
       reporter_(std::move(reporter)),
-      payButton_(new PayButton(form_.caption(kPayButton), namedColour(kLayout[kPayButton].backColour), this)),
       fonts_{windowDefaultFont(), amountDueFont()}
 {
+    std::optional<StartUp> own;
+    if (!startUp)
+        startUp = &own.emplace();
+    startUp->prepare(pictures_, devicePixelRatioF(), form_, fonts_);
+
+    // The button takes the window's font, so that font is set first.
     setFont(fonts_.standard);
+    payButton_ = new PayButton(form_.caption(kPayButton), namedColour(kLayout[kPayButton].backColour), this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тарвелин"));
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
@@ -40,6 +57,7 @@ FormWindow::FormWindow(ErrorReporter reporter, const ServicesFilter& filter)
     payButton_->setGeometry(pixelRect(kLayout[kPayButton].rect));
     connect(payButton_, &QPushButton::clicked, this, [this] { click(kPayButton); });
     payButton_->setFocus();
+    startUp->finish();
 }
 
 void FormWindow::centreOnScreen()
@@ -56,10 +74,9 @@ void FormWindow::paintEvent(QPaintEvent* event)
         if (form_.shown()[i] && event->region().intersects(pixelRect(kLayout[i].rect)))
             paintControl(painter, i);
 
-    // The first frame needs only the pictures shown at start; the hidden thumbnails are
-    // made once it is on screen.
-    if (!std::exchange(picturesPrepared_, true))
-        QMetaObject::invokeMethod(this, [this] { pictures_.prepareAll(devicePixelRatioF()); }, Qt::QueuedConnection);
+    // The hidden thumbnails are made once the first frame is on screen.
+    if (!std::exchange(thumbnailsQueued_, true))
+        makeHiddenThumbnails(*this, pictures_);
 }
 
 void FormWindow::paintControl(QPainter& painter, std::size_t control)

@@ -23,6 +23,7 @@
 namespace window {
 
 class PayButton;
+class StartUp;
 
 // Stands between the operations and the window's own services; a test puts one there
 // to make a change fail.
@@ -31,6 +32,8 @@ using ServicesFilter = std::function<sales::FormServices&(FormAdapter&)>;
 class FormWindow final : public QWidget {
 public:
     explicit FormWindow(ErrorReporter reporter = reportAndQuit, const ServicesFilter& filter = {});
+    // With the pictures already being decoded since before the toolkit started.
+    explicit FormWindow(StartUp& startUp, ErrorReporter reporter = reportAndQuit, const ServicesFilter& filter = {});
 
     const FormAdapter& form() const { return form_; }
     double basketTotal() const { return counter_.basketTotal(); }
@@ -46,18 +49,20 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    FormWindow(StartUp* startUp, ErrorReporter reporter, const ServicesFilter& filter);
+
     void click(std::size_t control);
     void paintControl(QPainter& painter, std::size_t control);
 
     FormAdapter form_;
     sales::SalesCounter counter_;
     ErrorReporter reporter_;
-    PayButton* payButton_;
     PictureCache pictures_;
+    PayButton* payButton_ = nullptr;
     LabelFonts fonts_;
     std::optional<std::size_t> pressed_;
     bool stopped_ = false;
-    bool picturesPrepared_ = false;
+    bool thumbnailsQueued_ = false;
 };
 
 }  // namespace window

@@ -4,6 +4,7 @@
 #include "geometry.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
 
 namespace window {
@@ -29,6 +30,16 @@ QColor backColourOf(const ControlSpec& spec)
     return named.isValid() ? named : labelPalette().color(QPalette::Window);
 }
 
+const QFont& fontOf(const ControlSpec& spec, const LabelFonts& fonts)
+{
+    return spec.font == Font::AmountDue ? fonts.amountDue : fonts.standard;
+}
+
+int flagsOf(const ControlSpec& spec)
+{
+    return (spec.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+}
+
 }  // namespace
 
 void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& caption, const LabelFonts& fonts)
@@ -38,13 +49,18 @@ void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& capti
         painter.fillRect(rect, backColourOf(spec));
     if (caption.isEmpty())
         return;
-    const int align = spec.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setFont(spec.font == Font::AmountDue ? fonts.amountDue : fonts.standard);
+    painter.setFont(fontOf(spec, fonts));
     painter.setPen(foreColourOf(spec));
-    painter.drawText(rect, align | Qt::AlignTop | Qt::TextWordWrap, caption);
+    painter.drawText(rect, flagsOf(spec), caption);
     painter.restore();
+}
+
+void layOutLabel(const ControlSpec& spec, const QString& caption, const LabelFonts& fonts)
+{
+    if (!caption.isEmpty())
+        QFontMetricsF(fontOf(spec, fonts)).boundingRect(QRectF(pixelRect(spec.rect)), flagsOf(spec), caption);
 }
 
 }  // namespace window

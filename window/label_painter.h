@@ -17,4 +17,8 @@ struct LabelFonts {
 
 void paintLabel(QPainter& painter, const ControlSpec& spec, const QString& caption, const LabelFonts& fonts);
 
+// Lays the caption out as paintLabel does, without drawing it, so that the fonts and
+// glyphs it needs are looked up on the calling thread.
+void layOutLabel(const ControlSpec& spec, const QString& caption, const LabelFonts& fonts);
+
 }  // namespace window

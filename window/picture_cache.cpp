@@ -1,9 +1,9 @@
 #include "picture_cache.h"
 
 #include "geometry.h"
-#include "gif_decode.h"
 #include "layout.h"
 #include "picture_store.h"
+#include "resample.h"
 
 #include <cmath>
 
@@ -25,15 +25,9 @@ const QImage& PictureCache::scaled(std::size_t control, qreal devicePixelRatio)
     const QRect rect = pixelRect(spec.rect);
     const QSize device(static_cast<int>(std::lround(rect.width() * devicePixelRatio)),
                        static_cast<int>(std::lround(rect.height() * devicePixelRatio)));
-    entry.image = assets::premultiplied(source).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    entry.image = assets::resampled(source, device);
     entry.image.setDevicePixelRatio(devicePixelRatio);
     return entry.image;
-}
-void PictureCache::prepareAll(qreal devicePixelRatio)
-{
-    for (std::size_t i = 0; i < kLayout.size(); ++i)
-        if (kLayout[i].kind == Kind::Picture)
-            scaled(i, devicePixelRatio);
 }
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #pragma once
-// Each picture control's picture, shrunk smoothly to the control's rectangle in device
-// pixels once and kept; made again only when the screen's pixel ratio changes.
+// Makes a picture ready for a control: the control's picture, resized once to the
+// control's rectangle in device pixels and kept; made again only when the screen's pixel
+// ratio changes. Different controls may be made ready on different threads at once.
 
 #include <QImage>
 
@@ -13,10 +14,6 @@ class PictureCache {
 public:
     // A null image for a control whose picture is missing.
     const QImage& scaled(std::size_t control, qreal devicePixelRatio);
-
-    // Makes every picture control's image, shown or not, so that a click that shows a
-    // thumbnail only draws it.
-    void prepareAll(qreal devicePixelRatio);
 
 private:
     struct Entry {

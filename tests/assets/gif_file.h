@@ -42,7 +42,7 @@ inline GifFile readGif(const QByteArray& bytes)
 {
     GifFile out;
     out.signature = bytes.left(6).toStdString();
-    const SlurpedGif gif = slurpGif(bytes);
+    const GifHandle gif = slurpGif(bytes);
     if (!gif)
         return out;
     out.width = gif->SWidth;

@@ -1,0 +1,104 @@
+#include "start_up.h"
+
+#include "layout.h"
+#include "picture_store.h"
+
+#include <QDBusConnection>
+#include <QThread>
+#include <QWidget>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace window {
+
+namespace {
+
+// Enough for the longest pieces of work to run side by side. More threads only slow the
+// toolkit's own start, which touches much fresh memory at the same time.
+constexpr int kHelperThreads = 4;
+
+// The picture controls shown at start, those of the largest files first, so that the
+// longest decoding is never left for last.
+std::vector<std::size_t> shownPictures()
+{
+    std::vector<std::pair<qint64, std::size_t>> bySize;
+    for (std::size_t i = 0; i < kLayout.size(); ++i)
+        if (kLayout[i].kind == Kind::Picture && kLayout[i].visibleAtStart)
+            bySize.emplace_back(-assets::pictureFileSize(*kLayout[i].picture), i);
+    std::sort(bySize.begin(), bySize.end());
+    std::vector<std::size_t> controls;
+    for (const auto& [size, control] : bySize)
+        controls.push_back(control);
+    return controls;
+}
+
+// The first picture control hidden at start from `from` on, or the end of the layout.
+std::size_t hiddenPictureFrom(std::size_t from)
+{
+    while (from < kLayout.size() && (kLayout[from].kind != Kind::Picture || kLayout[from].visibleAtStart))
+        ++from;
+    return from;
+}
+
+void queueThumbnail(QWidget& window, PictureCache& pictures, std::size_t control)
+{
+    if (control >= kLayout.size())
+        return;
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, &pictures, control] {
+            pictures.scaled(control, window.devicePixelRatioF());
+            queueThumbnail(window, pictures, hiddenPictureFrom(control + 1));
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+StartUp::StartUp() : pool_(std::make_unique<QThreadPool>())
+{
+    pool_->setMaxThreadCount(std::min(QThread::idealThreadCount(), kHelperThreads));
+    // The toolkit's font database here is fontconfig's, and loading fontconfig's settings
+    // is the longest step of the toolkit's start after connecting to the display; it needs
+    // nothing of the toolkit, so it begins with the pictures.
+    pool_->start([] { FcInit(); });
+    for (std::size_t control : shownPictures())
+        pool_->start([id = *kLayout[control].picture] { assets::picture(id); });
+}
+
+StartUp::~StartUp()
+{
+    finish();
+}
+
+void StartUp::prepare(PictureCache& pictures, qreal devicePixelRatio, const FormAdapter& form, const LabelFonts& fonts)
+{
+    if (!pool_)
+        return;
+    // The toolkit's accessibility bridge opens the session bus when the first control with
+    // a caption is made, and waits for it; opened here, the wait overlaps the rest.
+    pool_->start([] { QDBusConnection::sessionBus(); });
+    // A resizing starts only after every decoding queued before it has, so one that waits
+    // for its picture waits for a thread that is decoding it.
+    for (std::size_t control : shownPictures())
+        pool_->start([&pictures, control, devicePixelRatio] { pictures.scaled(control, devicePixelRatio); });
+    // The toolkit keeps the fonts it has looked up for the thread that looked them up.
+    for (std::size_t i = 0; i < kLayout.size(); ++i)
+        if (kLayout[i].kind == Kind::Label)
+            layOutLabel(kLayout[i], form.caption(i), fonts);
+}
+
+void StartUp::finish()
+{
+    pool_.reset();
+}
+
+void makeHiddenThumbnails(QWidget& window, PictureCache& pictures)
+{
+    queueThumbnail(window, pictures, hiddenPictureFrom(0));
+}
+
+}  // namespace window
