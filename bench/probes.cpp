@@ -1,21 +1,24 @@
 // The measuring side of the benchmark: runs inside a fresh child process for each figure.
+// Form1 is built as the program builds it: the start-up work begins before the toolkit.
 
 #include "probes.h"
 
+#include "clock.h"
 #include "form_window.h"
 #include "geometry.h"
 #include "layout.h"
+#include "paint_watch.h"
 #include "start_up.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,49 +26,6 @@
 namespace bench {
 
 namespace {
-
-constexpr std::int64_t kPaintLimitNs = 10'000'000'000;
-
-// Sees each paint of one widget and notes when the widget has finished painting, before
-// any work the paint queued for later.
-class PaintWatch final : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != widget_ || event->type() != QEvent::Paint || delivering_)
-            return false;
-        delivering_ = true;
-        QCoreApplication::sendEvent(widget_, event);
-        delivering_ = false;
-        if (!painted_)
-            paintedAt_ = monotonicNs();
-        painted_ = true;
-        return true;
-    }
-
-    void reset() { painted_ = false; }
-    std::int64_t paintedAt() const { return paintedAt_; }
-
-    // Processes events until a paint has gone through; false if none came in time.
-    bool waitForPaint(QEventLoop::ProcessEventsFlags flags)
-    {
-        const std::int64_t deadline = monotonicNs() + kPaintLimitNs;
-        while (!painted_) {
-            if (monotonicNs() > deadline)
-                return false;
-            QCoreApplication::processEvents(flags);
-        }
-        return true;
-    }
-
-private:
-    QWidget* widget_;
-    bool painted_ = false;
-    bool delivering_ = false;
-    std::int64_t paintedAt_ = 0;
-};
 
 long peakResidentKiB()
 {
@@ -106,14 +66,44 @@ void stopOnError(const window::RunTimeError& error)
     std::exit(2);
 }
 
-}  // namespace
-
-std::int64_t monotonicNs()
+// Queued, not sent: the click waits behind whatever the window has queued for itself.
+void postClick(QWidget& widget, QPoint at)
 {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    const QPointF local(at);
+    const QPointF global(widget.mapToGlobal(at));
+    QCoreApplication::postEvent(&widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                         Qt::NoButton, Qt::NoModifier));
 }
+
+// Restarts a paint watch when a mouse button release reaches the widget, so that the next
+// paint it sees is the click's repaint.
+class ReleaseWatch final : public QObject {
+public:
+    ReleaseWatch(QWidget* widget, PaintWatch& paints) : widget_(widget), paints_(paints)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::MouseButtonRelease) {
+            released_ = true;
+            paints_.reset();
+        }
+        return false;
+    }
+
+    bool released() const { return released_; }
+
+private:
+    QWidget* widget_;
+    PaintWatch& paints_;
+    bool released_ = false;
+};
+
+}  // namespace
 
 int showFormAndReportFirstFrame(char* argv0)
 {
@@ -138,6 +128,37 @@ int showBareWindowAndReportFirstFrame(char* argv0)
     bare.setPalette(palette);
     bare.setAutoFillBackground(true);
     return reportFirstFrame(bare);
+}
+
+// What a user who clicks the first product the moment the window appears waits for.
+int clickAtFirstFrameAndReport(char* argv0)
+{
+    int argc = 1;
+    char* argv[] = {argv0, nullptr};
+    window::StartUp startUp;
+    QApplication app(argc, argv);
+    window::FormWindow form(startUp, stopOnError);
+    form.centreOnScreen();
+    const QPoint hotSpot = centreOfHotSpot("Label3");
+    PaintWatch paints(&form);
+    ReleaseWatch release(&form, paints);
+    std::int64_t firstFrame = 0;
+    paints.atFirstPaint([&] {
+        firstFrame = paints.paintedAt();
+        postClick(form, hotSpot);
+    });
+    form.show();
+    if (!paints.waitForPaint(QEventLoop::WaitForMoreEvents)) {
+        std::fputs("tarvelin_bench: the window was never painted\n", stderr);
+        return 2;
+    }
+    if (!processEventsUntil([&] { return release.released(); }, QEventLoop::AllEvents) ||
+        !paints.waitForPaint(QEventLoop::AllEvents)) {
+        std::fputs("tarvelin_bench: the first click was not repainted\n", stderr);
+        return 2;
+    }
+    std::printf("first_click_wait_ns %lld\n", static_cast<long long>(paints.paintedAt() - firstFrame));
+    return 0;
 }
 
 int clickProductAndReport(char* argv0, int clicks)

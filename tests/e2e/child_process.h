@@ -1,6 +1,7 @@
 #pragma once
-// A program started by a test, with its own environment and its stderr kept in a file;
-// it is killed and reaped when the owner goes, so a failed test leaves nothing behind.
+// A program started by a test or the benchmark, with its own environment and its stderr
+// kept in a file; it is killed and reaped when the owner goes, so a failed test leaves
+// nothing behind.
 
 #include <sys/types.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A private Xvfb for one test: it picks a free display number itself and is ended with
-// the object.
+// A private Xvfb for one test or one benchmark run: it picks a free display number itself
+// and is ended with the object.
 
 #include "child_process.h"
 
