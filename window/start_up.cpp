@@ -3,7 +3,9 @@
 #include "layout.h"
 #include "picture_store.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -43,18 +45,39 @@ std::size_t hiddenPictureFrom(std::size_t from)
     return from;
 }
 
-void queueThumbnail(QWidget& window, PictureCache& pictures, std::size_t control)
-{
-    if (control >= kLayout.size())
-        return;
-    QMetaObject::invokeMethod(
-        &window,
-        [&window, &pictures, control] {
-            pictures.scaled(control, window.devicePixelRatioF());
-            queueThumbnail(window, pictures, hiddenPictureFrom(control + 1));
-        },
-        Qt::QueuedConnection);
-}
+// Makes the hidden thumbnails' pictures one at a time, each when nothing else waits: it
+// posts itself its next step below every other priority, the toolkit's repaints included,
+// so that a click and its repaint go first.
+class ThumbnailMaker final : public QObject {
+public:
+    ThumbnailMaker(QWidget& window, PictureCache& pictures, std::size_t first)
+        : QObject(&window), window_(window), pictures_(pictures), control_(first)
+    {
+        postStep();
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != kStep)
+            return QObject::event(event);
+        pictures_.scaled(control_, window_.devicePixelRatioF());
+        control_ = hiddenPictureFrom(control_ + 1);
+        if (control_ < kLayout.size())
+            postStep();
+        else
+            deleteLater();
+        return true;
+    }
+
+private:
+    static constexpr auto kStep = QEvent::User;
+
+    void postStep() { QCoreApplication::postEvent(this, new QEvent(kStep), Qt::LowEventPriority - 1); }
+
+    QWidget& window_;
+    PictureCache& pictures_;
+    std::size_t control_;
+};
 
 }  // namespace
 
@@ -98,7 +121,8 @@ void StartUp::finish()
 
 void makeHiddenThumbnails(QWidget& window, PictureCache& pictures)
 {
-    queueThumbnail(window, pictures, hiddenPictureFrom(0));
+    if (const std::size_t first = hiddenPictureFrom(0); first < kLayout.size())
+        new ThumbnailMaker(window, pictures, first);
 }
 
 }  // namespace window

@@ -7,8 +7,8 @@
 // is resized to its control once the screen's pixel ratio is known, and the window's own
 // thread lays the captions out meanwhile. All of it is joined before the window is shown,
 // and the helper threads end with it. From then on the window's thread does everything:
-// it makes the hidden thumbnails one per turn of the message loop, so that a click waits
-// for one at most.
+// it makes the hidden thumbnails one at a time whenever no other event waits, so that a
+// click waits for one at most.
 
 #include "form_adapter.h"
 #include "label_painter.h"
@@ -43,7 +43,7 @@ private:
 };
 
 // From the first frame on: makes the hidden thumbnails' pictures on `window`'s thread,
-// one per turn of its message loop.
+// one at a time whenever no other event waits.
 void makeHiddenThumbnails(QWidget& window, PictureCache& pictures);
 
 }  // namespace window
