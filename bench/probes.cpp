@@ -103,17 +103,26 @@ private:
     bool released_ = false;
 };
 
+// Form1 built as the program builds it, centred and not yet shown.
+struct StartedForm {
+    explicit StartedForm(char* argv0) : argv{argv0, nullptr}, app(argc, argv), form(startUp, stopOnError)
+    {
+        form.centreOnScreen();
+    }
+
+    int argc = 1;
+    char* argv[2];
+    window::StartUp startUp;
+    QApplication app;
+    window::FormWindow form;
+};
+
 }  // namespace
 
 int showFormAndReportFirstFrame(char* argv0)
 {
-    int argc = 1;
-    char* argv[] = {argv0, nullptr};
-    window::StartUp startUp;
-    QApplication app(argc, argv);
-    window::FormWindow form(startUp);
-    form.centreOnScreen();
-    return reportFirstFrame(form);
+    StartedForm started(argv0);
+    return reportFirstFrame(started.form);
 }
 
 int showBareWindowAndReportFirstFrame(char* argv0)
@@ -133,12 +142,8 @@ int showBareWindowAndReportFirstFrame(char* argv0)
 // What a user who clicks the first product the moment the window appears waits for.
 int clickAtFirstFrameAndReport(char* argv0)
 {
-    int argc = 1;
-    char* argv[] = {argv0, nullptr};
-    window::StartUp startUp;
-    QApplication app(argc, argv);
-    window::FormWindow form(startUp, stopOnError);
-    form.centreOnScreen();
+    StartedForm started(argv0);
+    window::FormWindow& form = started.form;
     const QPoint hotSpot = centreOfHotSpot("Label3");
     PaintWatch paints(&form);
     ReleaseWatch release(&form, paints);
@@ -163,12 +168,8 @@ int clickAtFirstFrameAndReport(char* argv0)
 
 int clickProductAndReport(char* argv0, int clicks)
 {
-    int argc = 1;
-    char* argv[] = {argv0, nullptr};
-    window::StartUp startUp;
-    QApplication app(argc, argv);
-    window::FormWindow form(startUp, stopOnError);
-    form.centreOnScreen();
+    StartedForm started(argv0);
+    window::FormWindow& form = started.form;
     PaintWatch watch(&form);
     form.show();
     if (!watch.waitForPaint(QEventLoop::WaitForMoreEvents)) {
