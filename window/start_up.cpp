@@ -24,7 +24,7 @@ constexpr int kHelperThreads = 4;
 
 // The picture controls shown at start, those of the largest files first, so that the
 // longest decoding is never left for last.
-std::vector<std::size_t> shownPictures()
+std::vector<std::size_t> shownPicturesLargestFirst()
 {
     std::vector<std::pair<qint64, std::size_t>> bySize;
     for (std::size_t i = 0; i < kLayout.size(); ++i)
@@ -81,14 +81,14 @@ private:
 
 }  // namespace
 
-StartUp::StartUp() : pool_(std::make_unique<QThreadPool>())
+StartUp::StartUp() : pool_(std::make_unique<QThreadPool>()), shownPictures_(shownPicturesLargestFirst())
 {
     pool_->setMaxThreadCount(std::min(QThread::idealThreadCount(), kHelperThreads));
     // The toolkit's font database here is fontconfig's, and loading fontconfig's settings
     // is the longest step of the toolkit's start after connecting to the display; it needs
     // nothing of the toolkit, so it begins with the pictures.
     pool_->start([] { FcInit(); });
-    for (std::size_t control : shownPictures())
+    for (std::size_t control : shownPictures_)
         pool_->start([id = *kLayout[control].picture] { assets::picture(id); });
 }
 
@@ -106,7 +106,7 @@ void StartUp::prepare(PictureCache& pictures, qreal devicePixelRatio, const Form
     pool_->start([] { QDBusConnection::sessionBus(); });
     // A resizing starts only after every decoding queued before it has, so one that waits
     // for its picture waits for a thread that is decoding it.
-    for (std::size_t control : shownPictures())
+    for (std::size_t control : shownPictures_)
         pool_->start([&pictures, control, devicePixelRatio] { pictures.scaled(control, devicePixelRatio); });
     // The toolkit keeps the fonts it has looked up for the thread that looked them up.
     for (std::size_t i = 0; i < kLayout.size(); ++i)

@@ -16,7 +16,9 @@
 
 #include <QThreadPool>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +42,8 @@ public:
 
 private:
     std::unique_ptr<QThreadPool> pool_;
+    // Decoded and then resized in this order.
+    std::vector<std::size_t> shownPictures_;
 };
 
 // From the first frame on: makes the hidden thumbnails' pictures on `window`'s thread,
