@@ -33,24 +33,26 @@ public:
     Taps(int from, int to)
     {
         const double step = double(from) / to;
+        std::vector<double> weights;
         for (int i = 0; i < to; ++i) {
+            weights.clear();
+            int first = 0;
             if (to <= from) {
                 // Shrinking: the source area the output pixel covers.
                 const double begin = i * step, end = (i + 1) * step;
-                const int first = static_cast<int>(begin);
+                first = static_cast<int>(begin);
                 const int last = std::min(from, static_cast<int>(std::ceil(end))) - 1;
-                std::vector<double> weights;
                 for (int j = first; j <= last; ++j)
                     weights.push_back((std::min(end, j + 1.0) - std::max(begin, double(j))) / step);
-                add(first, weights);
             } else if (from == 1) {
-                add(0, {1.0});
+                weights.push_back(1.0);
             } else {
                 // Growing: the two source pixels whose centres lie nearest.
                 const double centre = std::clamp((i + 0.5) * step - 0.5, 0.0, from - 1.0);
-                const int first = std::min(static_cast<int>(centre), from - 2);
-                add(first, {1.0 - (centre - first), centre - first});
+                first = std::min(static_cast<int>(centre), from - 2);
+                weights.assign({1.0 - (centre - first), centre - first});
             }
+            add(first, weights);
         }
     }
 
