@@ -2,6 +2,7 @@
 
 #include "child_run.h"
 
+#include "child_process.h"
 #include "clock.h"
 
 #include <fcntl.h>
@@ -23,12 +24,6 @@ namespace {
 [[noreturn]] void fail(const std::string& message)
 {
     throw std::runtime_error(message);
-}
-
-std::string describe(int status)
-{
-    return WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                             : "signal " + std::to_string(WTERMSIG(status));
 }
 
 }  // namespace
@@ -92,12 +87,12 @@ ChildRun runChild(const std::string& self, std::string_view mode, const std::vec
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (const e2e::ExitStatus ended{status}; !ended.exited() || ended.code() != 0) {
         std::string said;
         for (ssize_t n; (n = pread(err, buffer, sizeof buffer, static_cast<off_t>(said.size()))) > 0;)
             said.append(buffer, static_cast<std::size_t>(n));
         close(err);
-        fail("the " + modeArg + " run failed (" + describe(status) + "); it said:\n" + said);
+        fail("the " + modeArg + " run failed (" + ended.describe() + "); it said:\n" + said);
     }
     close(err);
 
